@@ -1,51 +1,74 @@
 #!/usr/bin/env bats
 # SPDX-License-Identifier: MIT
 # The installed command and its manual, and the binary itself: its
-# hardening, size and system calls.
+# hardening, sanitizers, size and system calls.
 
 load helper
 
 @test "an install holds the command and its manual, readable under any umask" {
-	: "${BYTECOPY_BUILD:?set BYTECOPY_BUILD to the build folder}"
 	mkdir -p staged/usr
 	chmod 700 staged/usr
-	(umask 077 && DESTDIR=$WORK/staged cmake --install "$BYTECOPY_BUILD" --prefix /usr >/dev/null)
+	(umask 077 && DESTDIR=$WORK/staged cmake --install "$BUILD" --prefix /usr >/dev/null)
 	printf abc >src
 	# shellcheck disable=SC2086 # the emulator, if any, is a command line
-	run --separate-stderr $BYTECOPY_EMULATOR "$(find staged -name bytecopy -type f)" src out
+	run --separate-stderr $EMULATOR staged/usr/bin/bytecopy src out
 	expect 0 "File copied successfully
 3 bytes copied" ""
-	gzip -dc "$(find staged -name bytecopy.1.gz)" | grep -q '^\.Nm bytecopy$'
+	gzip -dc staged/usr/share/man/man1/bytecopy.1.gz | grep -q '^\.Nm bytecopy$'
 	[ "$(find staged -type f | wc -l)" = 2 ]
 	[ -z "$(find staged/usr/* ! -perm -444 -o -type d ! -perm -555)" ]
 	# A folder that was there before keeps its mode.
 	[ "$(stat -c %a staged/usr)" = 700 ]
 }
 
+@test "an install into a relative folder ends, and puts the files where CMake says" {
+	for row in "stage|/usr|stage/usr/bin/bytecopy" "|relp|relp/bin/bytecopy" \
+		"stage|relp|stage$WORK/relp/bin/bytecopy"; do
+		IFS='|' read -r destdir prefix file <<<"$row"
+		(umask 077 && DESTDIR=$destdir timeout 60 cmake --install "$BUILD" --prefix "$prefix" >/dev/null)
+		[ -x "$file" ] || { echo "$row: no $file"; find . -type f; return 1; }
+		[ -z "$(find "${file%%/*}" -type d ! -perm 755)" ]
+		rm -rf stage relp
+	done
+}
+
 @test "the binary is hardened" {
 	# A dynamic binary calls the stack protector's handler through a
 	# relocation, which only the command's own code needs; a static one
 	# calls it from main by name.
-	if [ "$BYTECOPY_LINK" = dynamic ]; then
+	if [ "$LINK" = dynamic ]; then
 		readelf -rW "$BINARY" | grep -q ' __stack_chk_fail'
 	else
-		run "${OBJDUMP:-objdump}" -d --no-show-raw-insn "$BINARY"
+		run "$(cached CMAKE_OBJDUMP)" -d --no-show-raw-insn "$BINARY"
 		[[ "$output" =~ \<main\>:[^$'\n']*($'\n'[^$'\n']+)*\<__stack_chk_fail ]]
 	fi
 	run readelf -hlWd "$BINARY"
 	[[ "$output" =~ GNU_STACK[^$'\n']*\ RW\  ]]
 	# A PIE with read-only relocations, but for a C library with no static PIE.
-	[ "$BYTECOPY_LINK" = static ] || [[ "$output" == *"Type:"*"DYN"*"GNU_RELRO"*"BIND_NOW"* ]]
+	[ "$LINK" = static ] || [[ "$output" == *"Type:"*"DYN"*"GNU_RELRO"*"BIND_NOW"* ]]
 }
 
-@test "a copy costs at most 20 system calls beyond the bare loop's, and a static musl binary 64 KiB" {
-	# Code, data and zeroed data: what it takes in memory.
-	[[ "$BYTECOPY_TRIPLET" != *musl* ]] || (($(size "$BINARY" | awk 'NR == 2 { print $4 }') <= 65536))
-	[ -z "${BYTECOPY_EMULATOR:-}" ] || skip "strace would count the emulator's own calls"
-	: "${BYTECOPY_BUILD:?set BYTECOPY_BUILD to the build folder}"
+@test "a sanitized build carries AddressSanitizer and UndefinedBehaviorSanitizer" {
+	[ "$(cached BYTECOPY_SANITIZE)" = ON ] || skip "not a sanitized build"
+	run nm "$BINARY"
+	[[ "$output" == *" __asan_init"* ]]
+	[[ "$output" == *" __ubsan_handle_"* ]]
+}
+
+@test "a static musl binary is at most 64 KiB of code and data" {
+	# glibc marks its binaries with an ABI note; musl does not.
+	[ "$LINK" != dynamic ] && ! readelf -n "$BINARY" | grep -q NT_GNU_ABI_TAG ||
+		skip "not linked statically against musl"
+	(($(size "$BINARY" | awk 'NR == 2 { print $4 }') <= 65536))
+}
+
+@test "a copy costs at most 20 system calls beyond the bare loop's" {
+	[ -z "$EMULATOR" ] || skip "strace would count the emulator's own calls"
+	[ "$(cached BYTECOPY_SANITIZE)" != ON ] || skip "the sanitizers' run time makes calls of its own"
 	head -c 1000 /dev/urandom >src
-	traced -c -U calls -o floor.calls "$BYTECOPY_BUILD/floor" src out
-	traced -c -U calls -o bytecopy.calls "$BYTECOPY" src out >/dev/null
+	# Without a preloaded library, such as fakeroot's, which makes calls of its own.
+	traced -E LD_PRELOAD -c -U calls -o floor.calls "$BUILD/floor" src out
+	traced -E LD_PRELOAD -c -U calls -o bytecopy.calls "$BYTECOPY" src out >/dev/null
 	(($(awk '/total/ { print $1 }' bytecopy.calls) <=
 		$(awk '/total/ { print $1 }' floor.calls) + 20))
 }
