@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // bytecopy: copy a file into another, one byte at a time.
 
-// The C headers, not their C++ wrappers: the command needs no C++ run-time
-// library, so it builds against any C library, musl included.
+#include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
@@ -38,15 +37,19 @@ octal(char *to, unsigned char c)
 	return 4;
 }
 
+// Where a failure escapes a name: not on the stack, which a small limit
+// (ulimit -s) would leave too short for it; untouched, it costs a
+// successful copy nothing.
+static char escaped[4 * PATH_MAX];
+
 // Writes FORMAT on standard error with NAME in place of its one %s, and
 // exits. Control characters in the name are escaped, so that a name can
 // neither split the line nor drive the terminal. The line leaves in one
-// write for any name up to PATH_MAX, a longer one's in pieces.
+// write for any name whose escaped form fits in the buffer, which holds
+// any name shorter than PATH_MAX; a longer one's in pieces.
 [[noreturn]] static void
 fail(int status, const char *format, const char *name)
 {
-	// On the stack: in static storage it would cost every run pages.
-	char escaped[4 * PATH_MAX];
 	const char *tail = strchr(format, '%');
 	struct iovec line[] = {
 	    {const_cast<char *>(format), static_cast<size_t>(tail - format)},
@@ -150,6 +153,38 @@ same_file(const struct stat *a, const struct stat *b)
 	return a->st_dev == b->st_dev && a->st_ino == b->st_ino;
 }
 
+// Looks at the destination by its name, and says whether it is there. A
+// look that fails for another reason than its absence fails the run, as
+// the open would: the name may still be the source.
+static bool
+there(const char *destination, struct stat *st)
+{
+	if (stat(destination, st) == 0)
+		return true;
+	if (errno != ENOENT)
+		fail(3, "Could not open file %s for writing\n", destination);
+	return false;
+}
+
+// A reader that has gone, or the file-size limit, is a write error with
+// its message, not a silent death: blocked, either signal waits unseen
+// while the write fails, at the cost of one system call. Where the mask
+// cannot be set, the two are ignored instead. Says whether either worked.
+static bool
+quiet_signals()
+{
+	sigset_t quiet;
+	sigemptyset(&quiet);
+	sigaddset(&quiet, SIGPIPE);
+	sigaddset(&quiet, SIGXFSZ);
+	if (sigprocmask(SIG_BLOCK, &quiet, nullptr) == 0)
+		return true;
+	struct sigaction ignore = {};
+	ignore.sa_handler = SIG_IGN;
+	return sigaction(SIGPIPE, &ignore, nullptr) == 0 &&
+	       sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+}
+
 // Refuses the destination, as it stands in ST, where it is the source, or a
 // file with content that standard output would write the report over. A
 // pipe, FIFO or terminal takes the report after the bytes.
@@ -167,14 +202,7 @@ refuse(const char *destination, const struct stat *st, const struct stat *in_st,
 int
 main(int argc, char *argv[])
 {
-	// A reader that has gone, or the file-size limit, is a write error with
-	// its message, not a silent death: blocked, either signal waits unseen
-	// while the write fails, at the cost of one system call.
-	sigset_t quiet;
-	sigemptyset(&quiet);
-	sigaddset(&quiet, SIGPIPE);
-	sigaddset(&quiet, SIGXFSZ);
-	sigprocmask(SIG_BLOCK, &quiet, nullptr);
+	bool quiet = quiet_signals();
 
 	if (argc != 3)
 		fail(1, "Usage : %s source_filename destination_filename\n",
@@ -183,19 +211,25 @@ main(int argc, char *argv[])
 	const char *destination = argv[2];
 
 	// The report must not land in either file: standard output is looked at
-	// before anything can take its number.
+	// before anything can take its number. One that cannot be looked at is
+	// closed, or might be either file: it gets no report.
 	struct stat std_st = {};
 	const struct stat *out_std = look(STDOUT_FILENO, &std_st) == 0 ? &std_st : nullptr;
 
 	// The two names are compared before either is opened, since one FIFO
 	// opened for reading would wait for a writer that never comes; both
 	// files are compared again as opened, for a name that changed between.
+	// A source that cannot be looked at could not be opened either.
 	struct stat in_st = {};
 	struct stat out_st = {};
-	if (stat(source, &in_st) == 0 && stat(destination, &out_st) == 0)
+	if (stat(source, &in_st) == -1)
+		fail(2, "Could not open file %s for reading\n", source);
+	if (there(destination, &out_st))
 		refuse(destination, &out_st, &in_st, out_std);
 
-	int in = open(source, O_RDONLY);
+	// Neither file may become the controlling terminal of a command that
+	// leads a session: a hang-up would then kill it with no message.
+	int in = open(source, O_RDONLY | O_NOCTTY);
 	// A source on a closed stream's number means the destination will take
 	// one too, and must have room to move before its open can create it.
 	bool crowded = in >= 0 && in <= 2;
@@ -208,16 +242,17 @@ main(int argc, char *argv[])
 	// A directory can only fail to read: fail before the destination is cut.
 	if (S_ISDIR(in_st.st_mode))
 		fail(5, "Error reading from file %s\n", source);
-	if (crowded && !room_above_streams(in))
+	// Without either signal kept off, a write could end the command silently.
+	if (!quiet || (crowded && !room_above_streams(in)))
 		fail(3, "Could not open file %s for writing\n", destination);
 
 	// A name can lead to the source only once it is open, as /proc/self/fd/3
 	// or /dev/fd/3 name the descriptor it has just taken: the destination is
 	// looked at again before anything opens it for writing.
-	if (stat(destination, &out_st) == 0)
+	if (there(destination, &out_st))
 		refuse(destination, &out_st, &in_st, out_std);
 
-	int out = above_streams(open(destination, O_WRONLY | O_CREAT, 0600));
+	int out = above_streams(open(destination, O_WRONLY | O_CREAT | O_NOCTTY, 0600));
 	if (out == -1 || look(out, &out_st) == -1)
 		fail(3, "Could not open file %s for writing\n", destination);
 	refuse(destination, &out_st, &in_st, out_std);
@@ -248,6 +283,7 @@ main(int argc, char *argv[])
 	    {digits, decimal(digits, count)},
 	    {copied, sizeof copied - 1},
 	};
-	put(STDOUT_FILENO, report, 3);
+	if (out_std != nullptr)
+		put(STDOUT_FILENO, report, 3);
 	return 0;
 }

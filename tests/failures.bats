@@ -86,3 +86,30 @@ untouched() {
 		done
 	done
 }
+
+@test "where the signal mask cannot be set, no write dies silently" {
+	[ -z "$EMULATOR" ] || skip "strace would refuse the emulator's own signal calls"
+	[ "$(cached BYTECOPY_SANITIZE)" != ON ] || skip "the sanitizers' run time sets signals of its own"
+	head -c 5000 /dev/urandom >src
+	mkfifo fifo
+	local mask
+	for err in EPERM ENOSYS; do
+		mask="inject=/^(rt_)?sigprocmask$:error=$err"
+		result env --default-signal=XFSZ bash -c 'ulimit -f 1 &&
+			traced -o /dev/null -e "$0" "$BYTECOPY" src out 2>&1 | cat
+			exit "${PIPESTATUS[0]}"' "$mask"
+		expect 4 "Error writing to file out" ""
+		kept 1024
+		timeout 10 head -c 1 fifo >/dev/null &
+		result timeout 10 env --default-signal=PIPE bash -c \
+			'traced -o /dev/null -e "$0" "$BYTECOPY" src fifo' "$mask"
+		wait
+		expect 4 "" "Error writing to file fifo"
+		# Neither the mask nor the signals' actions: nothing is opened for writing.
+		rm -f out
+		result traced -o /dev/null -e "$mask" -e "inject=/^(rt_)?sigaction$:error=$err" \
+			"$BYTECOPY" src out
+		expect 3 "" "Could not open file out for writing"
+		kept -1
+	done
+}

@@ -150,7 +150,7 @@ export BY_NAME='?stat,?stat64,?newfstatat,?fstatat64,?statx'
 # traced STRACE-ARGS...: strace on a command, with its own lines off. A
 # sanitized build's leak checker cannot run under a tracer, so it is off there.
 traced() {
-	ASAN_OPTIONS=detect_leaks=0 strace -f -qq "$@"
+	ASAN_OPTIONS=detect_leaks=0 strace -f --quiet=all -E LD_PRELOAD "$@"
 }
 
 # inject FAULT PATH ARGS...: the command, with strace making FAULT (an

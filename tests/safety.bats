@@ -50,18 +50,23 @@ load helper
 }
 
 @test "each opened file is compared again, for a name that changed since it was looked at" {
-	local name args want line
+	local name args looks line opens
 	printf abc >f
 	ln f hard
 	echo keep >out
 	ln out other
-	# The look at the name is made to miss; standard output opened by
-	# another name keeps its own look out of the way.
-	for fields in "hard|f $WORK/hard|3|$WORK/hard for writing: same file as source" \
-		"out|f $WORK/out 1<>other|3|$WORK/out for writing: same file as standard output"; do
-		row "$fields" name args want line
-		result bash -c "inject \"\$BY_NAME:error=ENOENT:when=1\" $WORK/$name $args"
-		expect "$want" "" "Could not open file $line"
+	# The looks at the name are made to miss, the first or both; standard
+	# output opened by another name keeps its own look out of the way. The
+	# second look refuses before any open for writing, the open file after it.
+	for fields in "hard|f hard|1|hard for writing: same file as source|0" \
+		"hard|f hard|1..2|hard for writing: same file as source|1" \
+		"out|f out 1<>other|1|out for writing: same file as standard output|0" \
+		"out|f out 1<>other|1..2|out for writing: same file as standard output|1"; do
+		row "$fields" name args looks line opens
+		result bash -c "traced -o opens -e trace=\"/^open,\$BY_NAME\" -P $name \
+			-e inject=\"\$BY_NAME:error=ENOENT:when=$looks\" \"\$BYTECOPY\" $args"
+		expect 3 "" "Could not open file $line"
+		[ "$(grep -cE "O_WRONLY|O_RDWR" opens)" = "$opens" ]
 		[ "$(cat f)" = abc ]
 		[ "$(cat out)" = keep ]
 	done
