@@ -204,9 +204,10 @@ main(int argc, char *argv[])
 {
 	bool quiet = quiet_signals();
 
+	// Older kernels could start a program with no name at all.
+	const char *self = argc > 0 && argv[0][0] != '\0' ? argv[0] : "bytecopy";
 	if (argc != 3)
-		fail(1, "Usage : %s source_filename destination_filename\n",
-		     argc > 0 && argv[0][0] != '\0' ? argv[0] : "bytecopy");
+		fail(1, "Usage : %s source_filename destination_filename\n", self);
 	const char *source = argv[1];
 	const char *destination = argv[2];
 

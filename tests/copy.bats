@@ -22,7 +22,8 @@ load helper
 @test "a name's control characters are escaped in its message, every other byte is as it is" {
 	local name shown
 	for fields in $'a\nb|a\\012b' $'\e]0;x\a\x1f|\\033]0;x\\007\\037' \
-		$'\x7f\xc2\x80\xc2\x9f\xc2\xa0|\\177\\302\\200\\302\\237\xc2\xa0' $'-é \\ "q\'|-é \\ "q\''; do
+		$'\x7f\xc2\x80\xc2\x9f\xc2\xa0|\\177\\302\\200\\302\\237\xc2\xa0' \
+		$'\xc2A\xc2|\xc2A\xc2' $'-é \\ "q\'|-é \\ "q\''; do
 		row "$fields" name shown
 		result "$BYTECOPY" "$name" out
 		expect 2 "" "Could not open file $shown for reading"

@@ -105,11 +105,39 @@ untouched() {
 			'traced -o /dev/null -e "$0" "$BYTECOPY" src fifo' "$mask"
 		wait
 		expect 4 "" "Error writing to file fifo"
-		# Neither the mask nor the signals' actions: nothing is opened for writing.
-		rm -f out
-		result traced -o /dev/null -e "$mask" -e "inject=/^(rt_)?sigaction$:error=$err" \
-			"$BYTECOPY" src out
-		expect 3 "" "Could not open file out for writing"
-		kept -1
+		# Neither the mask nor either signal's action: nothing is opened for writing.
+		for k in 1 2; do
+			rm -f out
+			result traced -o /dev/null -e "$mask" \
+				-e "inject=/^(rt_)?sigaction$:error=$err:when=$k" "$BYTECOPY" src out
+			expect 3 "" "Could not open file out for writing"
+			kept -1
+		done
+	done
+}
+
+@test "every failure has its line and status under the smallest stack a copy runs in" {
+	[ -z "$EMULATOR" ] || skip "the emulator needs a stack of its own"
+	[ "$(cached BYTECOPY_SANITIZE)" != ON ] || skip "the sanitizers need a stack of their own"
+	setarch -R true 2>/dev/null || skip "no setarch -R (util-linux) here"
+	printf abc >src
+	mkdir dir
+	ln -s /dev/full ful
+	# The stack laid out alike at every run (setarch -R), and operands of
+	# one length, so that each run has the same room as the copy had.
+	local limit=4 args want line
+	until setarch -R bash -c 'ulimit -s "$0" && exec "$BYTECOPY" src out' "$limit" >/dev/null; do
+		((++limit <= 256))
+	done 2>/dev/null
+	for fields in "src|1|Usage : $BINARY source_filename destination_filename" \
+		"not out|2|Could not open file not for reading" "src dir|3|Could not open file dir for writing" \
+		"src src|3|Could not open file src for writing: same file as source" \
+		"src ful|4|Error writing to file ful" "dir out|5|Error reading from file dir"; do
+		row "$fields" args want line
+		for _ in 1 2 3; do
+			# shellcheck disable=SC2086 # a list of operands
+			result setarch -R bash -c 'ulimit -s "$0" && exec "$BYTECOPY" "$@"' "$limit" $args
+			expect "$want" "" "$line"
+		done
 	done
 }

@@ -144,6 +144,22 @@ new" ""
 	[ "$(cat got)" = abc ]
 }
 
+@test "a FIFO source waits for its writer, with the signals its caller blocked still blocked" {
+	local pid
+	mkfifo ff
+	env --block-signal=INT,TERM "$BYTECOPY" ff out >report &
+	pid=$!
+	# Still waiting a second later, and deaf to what its caller blocked.
+	sleep 1
+	kill -TERM "$pid"
+	kill -INT "$pid"
+	sleep 0.2
+	timeout 10 sh -c 'printf abc >ff'
+	wait "$pid"
+	[ "$(cat out)" = abc ]
+	[ "$(cat report)" = $'File copied successfully\n3 bytes copied' ]
+}
+
 @test "a character device may be both operands, and is never cut" {
 	result "$BYTECOPY" /dev/null /dev/null
 	expect 0 "File copied successfully
@@ -206,9 +222,11 @@ new" ""
 				return 1
 			}
 			kept "$keeps"
-			! grep -q "write([0-9]*<$WORK/src>" calls
-			# Neither file on a stream's number.
-			! grep -qE '(read|write)\([012]<' calls
+			# Nothing written into the source, and neither file on a stream's number.
+			if grep -E "write\([0-9]+<$WORK/src>|(read|write)\([012]<$WORK/(src|out)>" calls; then
+				echo "$closed $fields"
+				return 1
+			fi
 		done
 	done
 }
@@ -270,4 +288,33 @@ new" ""
 		[ "$status" = "$want" ]
 	done
 	cmp src out
+}
+
+@test "a terminal is never the command's own: a hang-up is a read error, not a death" {
+	python3 -c 'import os; os.openpty()' 2>/dev/null || skip "no python3, or no pseudo-terminal here"
+	local dest
+	for dest in out terminal; do
+		# As a session leader with no terminal of its own, which would take
+		# the first terminal it opens: the source, or the destination.
+		result timeout 20 python3 -c 'import os, subprocess, sys, time
+source, ours = os.openpty()
+other, theirs = os.openpty()
+dest = os.ttyname(theirs) if sys.argv[2] == "terminal" else sys.argv[2]
+run = subprocess.Popen([sys.argv[1], os.ttyname(ours), dest], start_new_session=True)
+os.close(ours)
+os.write(source, b"line one\n")
+# Once the line has arrived, the command waits for its next byte.
+if dest == "out":
+    while not os.path.exists(dest) or os.stat(dest).st_size < 9:
+        time.sleep(0.05)
+else:
+    os.read(other, 100)
+with open(f"/proc/{run.pid}/stat") as stat:
+    print("terminal", stat.read().rsplit(")", 1)[1].split()[4])
+os.close(source)
+print("status", run.wait(10))' "$BYTECOPY" "$dest"
+		[ "$(cat "$WORK.bin/stdout")" = $'terminal 0\nstatus 5' ]
+		grep -qx 'Error reading from file /dev/pts/[0-9]*' "$WORK.bin/stderr"
+	done
+	[ "$(cat out)" = "line one" ]
 }
