@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -185,6 +186,16 @@ quiet_signals()
 	       sigaction(SIGXFSZ, &ignore, nullptr) == 0;
 }
 
+// Whether the source, which read as ended, is a device that has gone, such
+// as a terminal hung up: it reads as ended from then on, and tells by its
+// hang-up, where an end typed at a terminal (^D) does not.
+static bool
+gone(int fd, const struct stat *st)
+{
+	struct pollfd hangup = {fd, POLLIN, 0};
+	return S_ISCHR(st->st_mode) && poll(&hangup, 1, 0) == 1 && (hangup.revents & POLLHUP);
+}
+
 // Refuses the destination, as it stands in ST, where it is the source, or a
 // file with content that standard output would write the report over. A
 // pipe, FIFO or terminal takes the report after the bytes.
@@ -269,7 +280,7 @@ main(int argc, char *argv[])
 		count++;
 		n = read(in, &byte, 1);
 	}
-	if (n == -1)
+	if (n == -1 || gone(in, &in_st))
 		fail(5, "Error reading from file %s\n", source);
 
 	// The exit closes the source, whose close can lose nothing; some file

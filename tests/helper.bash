@@ -4,6 +4,9 @@
 # test (build/bytecopy unless set) and $BUILD the folder it was built in.
 
 bats_require_minimum_version 1.5.0
+# Whatever locale the caller set, installed or not: a shell warns of one
+# it cannot load, and tools translate their words.
+export LC_ALL=C
 
 # cached NAME: the value of NAME in the build's CMake cache, if any.
 cached() {

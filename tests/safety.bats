@@ -295,23 +295,27 @@ new" ""
 	local dest
 	for dest in out terminal; do
 		# As a session leader with no terminal of its own, which would take
-		# the first terminal it opens: the source, or the destination.
+		# the first terminal it opens: the source, or the destination. The
+		# hang-up comes while the command waits to read its next byte, or,
+		# where the destination terminal is stopped (^S), to write its first.
 		result timeout 20 python3 -c 'import os, subprocess, sys, time
 source, ours = os.openpty()
 other, theirs = os.openpty()
 dest = os.ttyname(theirs) if sys.argv[2] == "terminal" else sys.argv[2]
+if dest != "out":
+    os.write(other, b"\x13")
 run = subprocess.Popen([sys.argv[1], os.ttyname(ours), dest], start_new_session=True)
 os.close(ours)
 os.write(source, b"line one\n")
-# Once the line has arrived, the command waits for its next byte.
 if dest == "out":
     while not os.path.exists(dest) or os.stat(dest).st_size < 9:
         time.sleep(0.05)
 else:
-    os.read(other, 100)
+    time.sleep(1)
 with open(f"/proc/{run.pid}/stat") as stat:
     print("terminal", stat.read().rsplit(")", 1)[1].split()[4])
 os.close(source)
+os.write(other, b"\x11")
 print("status", run.wait(10))' "$BYTECOPY" "$dest"
 		[ "$(cat "$WORK.bin/stdout")" = $'terminal 0\nstatus 5' ]
 		grep -qx 'Error reading from file /dev/pts/[0-9]*' "$WORK.bin/stderr"
