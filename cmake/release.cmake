@@ -6,7 +6,7 @@ file(STRINGS pkg/debian/changelog entry LIMIT_COUNT 1)
 file(STRINGS pkg/debian/changelog date REGEX "^ -- " LIMIT_COUNT 1)
 file(STRINGS man/bytecopy.1 manual REGEX "^\\.Dd ")
 string(REGEX REPLACE ".*>  " "" date "${date}")
-execute_process(COMMAND date -u -d "${date}" "+%s;.Dd %B %-d, %Y" OUTPUT_VARIABLE date
+execute_process(COMMAND env LC_ALL=C date -u -d "${date}" "+%s;.Dd %B %-d, %Y" OUTPUT_VARIABLE date
 	OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 list(GET date 0 BYTECOPY_EPOCH)
 list(GET date 1 day)

@@ -322,3 +322,15 @@ print("status", run.wait(10))' "$BYTECOPY" "$dest"
 	done
 	[ "$(cat out)" = "line one" ]
 }
+
+@test "an end typed at a terminal source (^D) ends the copy" {
+	python3 -c 'import os; os.openpty()' 2>/dev/null || skip "no python3, or no pseudo-terminal here"
+	result timeout 20 python3 -c 'import os, subprocess, sys
+source, ours = os.openpty()
+run = subprocess.Popen([sys.argv[1], os.ttyname(ours), "out"])
+os.close(ours)
+os.write(source, b"line one\n\x04")
+print(run.wait(10))' "$BYTECOPY"
+	expect 0 $'File copied successfully\n9 bytes copied\n0' ""
+	[ "$(cat out)" = "line one" ]
+}
