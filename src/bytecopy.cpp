@@ -9,6 +9,7 @@
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -38,19 +39,25 @@ octal(char *to, unsigned char c)
 	return 4;
 }
 
-// Where a failure escapes a name: not on the stack, which a small limit
-// (ulimit -s) would leave too short for it; untouched, it costs a
-// successful copy nothing.
-static char escaped[4 * PATH_MAX];
-
 // Writes FORMAT on standard error with NAME in place of its one %s, and
 // exits. Control characters in the name are escaped, so that a name can
 // neither split the line nor drive the terminal. The line leaves in one
-// write for any name whose escaped form fits in the buffer, which holds
-// any name shorter than PATH_MAX; a longer one's in pieces.
+// write for any name shorter than PATH_MAX, a longer one's in pieces.
 [[noreturn]] static void
 fail(int status, const char *format, const char *name)
 {
+	// The escaped name is mapped only now: on the stack it could overrun a
+	// small limit (ulimit -s), and in static storage it would cost every
+	// run a page. Where no map can be had, the line leaves in pieces.
+	char small[64];
+	char *escaped = small;
+	size_t room = sizeof small;
+	void *map =
+	    mmap(nullptr, 4 * PATH_MAX, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+	if (map != MAP_FAILED) {
+		escaped = static_cast<char *>(map);
+		room = 4 * PATH_MAX;
+	}
 	const char *tail = strchr(format, '%');
 	struct iovec line[] = {
 	    {const_cast<char *>(format), static_cast<size_t>(tail - format)},
@@ -60,7 +67,7 @@ fail(int status, const char *format, const char *name)
 	size_t len = 0;
 	for (const char *p = name; *p != '\0'; p++) {
 		// Room for the most one byte can take: a C1 pair, escaped.
-		if (len > sizeof escaped - 8) {
+		if (len > room - 8) {
 			line[1].iov_len = len;
 			put(STDERR_FILENO, line, 2);
 			line[0].iov_len = 0;

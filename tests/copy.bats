@@ -52,6 +52,20 @@ load helper
 	expect 2 "" "Could not open file $(tr '\001' ' ' <<<"$name" | sed 's/ /\\001/g') for reading"
 }
 
+@test "a failure that can map no memory for its line still writes it whole, in pieces" {
+	local name k
+	[ -z "$EMULATOR" ] || skip "strace would see the emulator's own maps"
+	name=$(printf 'a\001%.0s' {1..300})
+	# Its map is the last of 16 KiB the command asks for.
+	traced -o calls -e trace='?mmap,?mmap2' "$BYTECOPY" "$name" out 2>/dev/null || :
+	k=$(grep -n '16384, PROT_READ|PROT_WRITE, MAP_PRIVATE|MAP_ANONYMOUS' calls | tail -n 1)
+	result traced -o calls -e 'trace=/^writev,?mmap,?mmap2' \
+		-e "inject=?mmap,?mmap2:error=ENOMEM:when=${k%%:*}" \
+		"$BYTECOPY" "$name" out
+	expect 2 "" "Could not open file ${name//$'\001'/\\001} for reading"
+	(($(grep -c writev calls) > 1))
+}
+
 @test "the report leaves in one write" {
 	printf x >src
 	result traced -o calls -e trace=/^write "$BYTECOPY" src out

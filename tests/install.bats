@@ -19,7 +19,10 @@ link() {
 @test "an install holds the command and its manual, readable under any umask" {
 	mkdir -p staged/usr
 	chmod 700 staged/usr
-	(umask 077 && DESTDIR=$WORK/staged cmake --install "$BUILD" --prefix /usr >/dev/null)
+	# Installed as one component, whose list of files is its own: the
+	# build's install_manifest.txt, the user's, stays as it was.
+	(umask 077 && DESTDIR=$WORK/staged cmake --install "$BUILD" --component Unspecified \
+		--prefix /usr >/dev/null)
 	printf abc >src
 	# shellcheck disable=SC2086 # the emulator, if any, is a command line
 	result $EMULATOR staged/usr/bin/bytecopy src out
@@ -37,7 +40,8 @@ link() {
 	for fields in "stage|/usr|stage/usr/bin/bytecopy" "|relp|relp/bin/bytecopy" \
 		"stage|relp|stage$WORK/relp/bin/bytecopy"; do
 		row "$fields" destdir prefix file
-		(umask 077 && DESTDIR=$destdir timeout 60 cmake --install "$BUILD" --prefix "$prefix" >/dev/null)
+		(umask 077 && DESTDIR=$destdir timeout 60 cmake --install "$BUILD" \
+			--component Unspecified --prefix "$prefix" >/dev/null)
 		[ -x "$file" ] || {
 			echo "$fields: no $file"
 			find . -type f
