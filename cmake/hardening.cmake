@@ -1,9 +1,6 @@
 # SPDX-License-Identifier: MIT
 # A distribution's hardening, where the builder's flags leave it out.
 include(CheckCXXCompilerFlag)
-if(BYTECOPY_LINK STREQUAL dynamic)
-	target_link_options(bytecopy PRIVATE -pie)
-endif()
 set(chosen "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}")
 
 foreach(flag stack-protector-strong stack-clash-protection cf-protection)

@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: MIT
-# The C library: the system's, dynamically, or with BYTECOPY_STATIC musl
-# (for its start-up) where Debian's musl-dev is there for the target, else
-# glibc. Sets BYTECOPY_LINK, and BYTECOPY_TRIPLET when static.
+# The link, decided here alone: the system's C library, dynamically, or with
+# BYTECOPY_STATIC musl (for its start-up) where Debian's musl-dev is there
+# for the target, else glibc; a PIE wherever the toolchain can link one.
+# Sets BYTECOPY_TRIPLET when static.
 set(BYTECOPY_LINK dynamic)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 if(NOT BYTECOPY_STATIC OR BYTECOPY_SANITIZE)
+	add_link_options(-pie)
 	message(STATUS "bytecopy: the system's C library, dynamic link")
 	return()
 endif()

@@ -19,8 +19,10 @@ endif()
 # Read here, when the build is configured; empty is unset.
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(NOT epoch STREQUAL "")
-	if(NOT epoch MATCHES "^[0-9]+$")
-		message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${epoch}\", not a whole number of seconds")
+	# tar, gzip and dpkg take dates up to the end of the year 9999.
+	if(NOT epoch MATCHES "^[0-9]+$" OR epoch GREATER 253402300799)
+		message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${epoch}\", not a whole number of seconds "
+			"up to 253402300799 (the end of the year 9999)")
 	endif()
 	set(BYTECOPY_EPOCH ${epoch})
 endif()

@@ -49,14 +49,14 @@ fail(int status, const char *format, const char *name)
 	// The escaped name is mapped only now: on the stack it could overrun a
 	// small limit (ulimit -s), and in static storage it would cost every
 	// run a page. Where no map can be had, the line leaves in pieces.
+	constexpr size_t most = 4 * static_cast<size_t>(PATH_MAX);
 	char small[64];
 	char *escaped = small;
 	size_t room = sizeof small;
-	void *map =
-	    mmap(nullptr, 4 * PATH_MAX, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+	void *map = mmap(nullptr, most, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
 	if (map != MAP_FAILED) {
 		escaped = static_cast<char *>(map);
-		room = 4 * PATH_MAX;
+		room = most;
 	}
 	const char *tail = strchr(format, '%');
 	struct iovec line[] = {
@@ -121,6 +121,23 @@ decimal(char *to, int64_t n)
 	for (size_t i = 0; i < len; i++)
 		to[i] = digits[len - 1 - i];
 	return len;
+}
+
+// Writes the report's two lines in one write, unless standard output could
+// not be looked at (OUT_STD is null): closed, or refused, it might then be
+// either file.
+static void
+report(int64_t count, const struct stat *out_std)
+{
+	if (out_std == nullptr)
+		return;
+	char digits[20];
+	const struct iovec lines[] = {
+	    {done, sizeof done - 1},
+	    {digits, decimal(digits, count)},
+	    {copied, sizeof copied - 1},
+	};
+	put(STDOUT_FILENO, lines, 3);
 }
 
 // A file opened while a standard stream is closed takes its number; it is
@@ -200,7 +217,7 @@ static bool
 gone(int fd, const struct stat *st)
 {
 	struct pollfd hangup = {fd, POLLIN, 0};
-	return S_ISCHR(st->st_mode) && poll(&hangup, 1, 0) == 1 && (hangup.revents & POLLHUP);
+	return S_ISCHR(st->st_mode) && poll(&hangup, 1, 0) == 1 && (hangup.revents & POLLHUP) != 0;
 }
 
 // Refuses the destination, as it stands in ST, where it is the source, or a
@@ -230,8 +247,7 @@ main(int argc, char *argv[])
 	const char *destination = argv[2];
 
 	// The report must not land in either file: standard output is looked at
-	// before anything can take its number. One that cannot be looked at is
-	// closed, or might be either file: it gets no report.
+	// before anything can take its number.
 	struct stat std_st = {};
 	const struct stat *out_std = look(STDOUT_FILENO, &std_st) == 0 ? &std_st : nullptr;
 
@@ -295,14 +311,6 @@ main(int argc, char *argv[])
 	if (close(out) == -1)
 		fail(4, "Error writing to file %s\n", destination);
 
-	// Both lines in one write.
-	char digits[20];
-	const struct iovec report[] = {
-	    {done, sizeof done - 1},
-	    {digits, decimal(digits, count)},
-	    {copied, sizeof copied - 1},
-	};
-	if (out_std != nullptr)
-		put(STDOUT_FILENO, report, 3);
+	report(count, out_std);
 	return 0;
 }
