@@ -212,12 +212,16 @@ quiet_signals()
 
 // Whether the source, which read as ended, is a device that has gone, such
 // as a terminal hung up: it reads as ended from then on, and tells by its
-// hang-up, where an end typed at a terminal (^D) does not.
+// hang-up, where an end typed at a terminal (^D) does not. Where it cannot
+// be asked, its end is not trusted.
 static bool
 gone(int fd, const struct stat *st)
 {
+	if (!S_ISCHR(st->st_mode))
+		return false;
 	struct pollfd hangup = {fd, POLLIN, 0};
-	return S_ISCHR(st->st_mode) && poll(&hangup, 1, 0) == 1 && (hangup.revents & POLLHUP) != 0;
+	int ready = poll(&hangup, 1, 0);
+	return ready == -1 || (ready == 1 && (hangup.revents & POLLHUP) != 0);
 }
 
 // Refuses the destination, as it stands in ST, where it is the source, or a

@@ -164,6 +164,9 @@ new" ""
 	result "$BYTECOPY" /dev/null /dev/null
 	expect 0 "File copied successfully
 0 bytes copied" ""
+	# Where a device cannot be asked whether it has gone, its end is not trusted.
+	result inject '?poll,?ppoll,?ppoll_time64:error=EPERM' /dev/null /dev/null out
+	expect 5 "" "Error reading from file /dev/null"
 }
 
 @test "a destination that cannot be cut keeps its content" {
