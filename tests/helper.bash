@@ -75,6 +75,17 @@ result() {
 	status=$(cat "$WORK.bin/status")
 }
 
+# settled ARGS...: result ARGS, run again, three times at most, where strace
+# itself lost track of the command, as it now and then does of qemu-user's
+# threads ("strace: Unexpected wait status").
+settled() {
+	local _
+	for _ in 1 2 3; do
+		result "$@"
+		grep -q '^strace: ' "$WORK.bin/stderr" || return 0
+	done
+}
+
 # expect STATUS STDOUT STDERR: the last result ended so, to the byte: each
 # stream holds its text and a newline, or nothing where the text is empty.
 expect() {

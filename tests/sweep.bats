@@ -50,7 +50,7 @@ load helper
 			for err in EIO ENOSPC EPERM EINTR; do
 				[ "$call:$err" != close:EINTR ] || continue
 				rm -f out
-				result inject "$call:error=$err:when=$k" "$file" src out
+				settled inject "$call:error=$err:when=$k" "$file" src out
 				expect "$want" "${said_out[$want]}" "${said_err[$want]}" || {
 					echo "$call $file $k $err"
 					return 1
@@ -90,7 +90,7 @@ sound() {
 				for k in 1 2 3; do
 					for err in EIO EPERM; do
 						rm -f out
-						result bash -c 'inject "$0" "$1" src out >>"$2"' \
+						settled bash -c 'inject "$0" "$1" src out >>"$2"' \
 							"$call:error=$err:when=$k" "$file" "$stdout"
 						sound "$status" || {
 							echo ">>$stdout $call $file $k $err: status $status"
