@@ -87,32 +87,44 @@ untouched() {
 	done
 }
 
+# nth CALL PATTERN STRACE-ARGS...: the number, among the calls of class CALL
+# that the command makes (the C library may make some before it), of the
+# last one whose line matches PATTERN.
+nth() {
+	local call=$1 pattern=$2
+	shift 2
+	traced -o calls -e "trace=$call" "$@" "$BYTECOPY" src out >/dev/null 2>&1 || :
+	grep -n "$pattern" calls | tail -n 1 | cut -d : -f 1
+}
+
 @test "where the signal mask cannot be set, no write dies silently" {
 	[ -z "$EMULATOR" ] || skip "strace would refuse the emulator's own signal calls"
 	[ "$(cached BYTECOPY_SANITIZE)" != ON ] || skip "the sanitizers' run time sets signals of its own"
 	head -c 5000 /dev/urandom >src
 	mkfifo fifo
-	local mask
+	local masks='/^(rt_)?sigprocmask$' actions='/^(rt_)?sigaction$' mask k signal
 	for err in EPERM ENOSYS; do
-		mask="inject=/^(rt_)?sigprocmask$:error=$err"
-		result env --default-signal=XFSZ bash -c 'ulimit -f 1 &&
-			traced -o /dev/null -e "$0" "$BYTECOPY" src out 2>&1 | cat
-			exit "${PIPESTATUS[0]}"' "$mask"
-		expect 4 "Error writing to file out" ""
-		kept 1024
+		mask="inject=$masks:error=$err:when=$(nth "$masks" 'PIPE XFSZ')"
+		# Neither the mask nor either signal's action: nothing is opened for writing.
+		for signal in PIPE XFSZ; do
+			k=$(nth "$masks,$actions" "sigaction(SIG$signal," -e "$mask")
+			k=$((k - $(head -n "$k" calls | grep -c sigprocmask)))
+			rm -f out
+			result traced -o /dev/null -e "$mask" -e "inject=$actions:error=$err:when=$k" \
+				"$BYTECOPY" src out
+			expect 3 "" "Could not open file out for writing"
+			kept -1
+		done
 		timeout 10 head -c 1 fifo >/dev/null &
 		result timeout 10 env --default-signal=PIPE bash -c \
 			'traced -o /dev/null -e "$0" "$BYTECOPY" src fifo' "$mask"
 		wait
 		expect 4 "" "Error writing to file fifo"
-		# Neither the mask nor either signal's action: nothing is opened for writing.
-		for k in 1 2; do
-			rm -f out
-			result traced -o /dev/null -e "$mask" \
-				-e "inject=/^(rt_)?sigaction$:error=$err:when=$k" "$BYTECOPY" src out
-			expect 3 "" "Could not open file out for writing"
-			kept -1
-		done
+		result env --default-signal=XFSZ bash -c 'ulimit -f 1 &&
+			traced -o /dev/null -e "$0" "$BYTECOPY" src out 2>&1 | cat
+			exit "${PIPESTATUS[0]}"' "$mask"
+		expect 4 "Error writing to file out" ""
+		kept 1024
 	done
 }
 
