@@ -3,7 +3,6 @@
 # BYTECOPY_STATIC musl (for its start-up) where Debian's musl-dev is there
 # for the target, else glibc; a PIE wherever the toolchain can link one.
 # Sets BYTECOPY_TRIPLET when static.
-set(BYTECOPY_LINK dynamic)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 if(NOT BYTECOPY_STATIC OR BYTECOPY_SANITIZE)
 	add_link_options(-pie)

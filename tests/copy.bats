@@ -57,10 +57,10 @@ load helper
 	[ -z "$EMULATOR" ] || skip "strace would see the emulator's own maps"
 	name=$(printf 'a\001%.0s' {1..300})
 	# Its map is the last of 16 KiB the command asks for.
-	traced -o calls -e trace='?mmap,?mmap2' "$BYTECOPY" "$name" out 2>/dev/null || :
-	k=$(grep -n '16384, PROT_READ|PROT_WRITE, MAP_PRIVATE|MAP_ANONYMOUS' calls | tail -n 1)
+	k=$(nth '?mmap,?mmap2' '16384, PROT_READ|PROT_WRITE, MAP_PRIVATE|MAP_ANONYMOUS' \
+		"$BYTECOPY" "$name" out)
 	result traced -o calls -e 'trace=/^writev,?mmap,?mmap2' \
-		-e "inject=?mmap,?mmap2:error=ENOMEM:when=${k%%:*}" \
+		-e "inject=?mmap,?mmap2:error=ENOMEM:when=$k" \
 		"$BYTECOPY" "$name" out
 	expect 2 "" "Could not open file ${name//$'\001'/\\001} for reading"
 	(($(grep -c writev calls) > 1))

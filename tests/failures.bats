@@ -87,16 +87,6 @@ untouched() {
 	done
 }
 
-# nth CALL PATTERN STRACE-ARGS...: the number, among the calls of class CALL
-# that the command makes (the C library may make some before it), of the
-# last one whose line matches PATTERN.
-nth() {
-	local call=$1 pattern=$2
-	shift 2
-	traced -o calls -e "trace=$call" "$@" "$BYTECOPY" src out >/dev/null 2>&1 || :
-	grep -n "$pattern" calls | tail -n 1 | cut -d : -f 1
-}
-
 @test "where the signal mask cannot be set, no write dies silently" {
 	[ -z "$EMULATOR" ] || skip "strace would refuse the emulator's own signal calls"
 	[ "$(cached BYTECOPY_SANITIZE)" != ON ] || skip "the sanitizers' run time sets signals of its own"
@@ -104,10 +94,10 @@ nth() {
 	mkfifo fifo
 	local masks='/^(rt_)?sigprocmask$' actions='/^(rt_)?sigaction$' mask k signal
 	for err in EPERM ENOSYS; do
-		mask="inject=$masks:error=$err:when=$(nth "$masks" 'PIPE XFSZ')"
+		mask="inject=$masks:error=$err:when=$(nth "$masks" 'PIPE XFSZ' "$BYTECOPY" src out)"
 		# Neither the mask nor either signal's action: nothing is opened for writing.
 		for signal in PIPE XFSZ; do
-			k=$(nth "$masks,$actions" "sigaction(SIG$signal," -e "$mask")
+			k=$(nth "$masks,$actions" "sigaction(SIG$signal," -e "$mask" "$BYTECOPY" src out)
 			k=$((k - $(head -n "$k" calls | grep -c sigprocmask)))
 			rm -f out
 			result traced -o /dev/null -e "$mask" -e "inject=$actions:error=$err:when=$k" \

@@ -167,6 +167,17 @@ traced() {
 	ASAN_OPTIONS=detect_leaks=0 strace -f --quiet=all -E LD_PRELOAD "$@"
 }
 
+# nth CALLS PATTERN ARGS...: strace's ARGS (the command last) traced for the
+# class CALLS into the file calls, and the number among those of the last
+# line matching PATTERN: the command's own call, which a C library or run
+# time may precede with calls of the same kind.
+nth() {
+	local calls=$1 pattern=$2
+	shift 2
+	traced -o calls -e "trace=$calls" "$@" >/dev/null 2>&1 || :
+	grep -n "$pattern" calls | tail -n 1 | cut -d : -f 1
+}
+
 # inject FAULT PATH ARGS...: the command, with strace making FAULT (an
 # inject= value) happen to the system calls on PATH.
 inject() {
