@@ -1,8 +1,6 @@
 # SPDX-License-Identifier: MIT
-# The link, decided here alone: the system's C library, dynamically, or with
-# BYTECOPY_STATIC musl (for its start-up) where Debian's musl-dev is there
-# for the target, else glibc; a PIE wherever the toolchain can link one.
-# Sets BYTECOPY_TRIPLET when static.
+# The link, decided here alone, as the README says (musl for its start-up);
+# sets BYTECOPY_TRIPLET when static.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 if(NOT BYTECOPY_STATIC OR BYTECOPY_SANITIZE)
 	add_link_options(-pie)

@@ -1,6 +1,4 @@
 # SPDX-License-Identifier: MIT
-# The release's artifacts, as the README lists them: dist makes the source
-# tarball alone, archive the static one alone, packages all of them.
 set(args ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${BYTECOPY_EPOCH} bytecopy-${PROJECT_VERSION}
 	$<BOOL:${CMAKE_CROSSCOMPILING}>)
 if(BYTECOPY_TRIPLET)
@@ -9,4 +7,4 @@ endif()
 set(packages ${CMAKE_SOURCE_DIR}/pkg/packages)
 add_custom_target(dist COMMAND ${packages} dist ${args} VERBATIM)
 add_custom_target(archive COMMAND ${packages} static ${args} DEPENDS bytecopy VERBATIM)
-add_custom_target(packages COMMAND ${packages} all ${args} DEPENDS bytecopy VERBATIM USES_TERMINAL)
+add_custom_target(packages COMMAND ${packages} all ${args} DEPENDS bytecopy VERBATIM)
