@@ -1,20 +1,20 @@
 # SPDX-License-Identifier: MIT
-# Configure fails where the version and date disagree; the changelog's date,
-# or SOURCE_DATE_EPOCH, dates the artifacts (BYTECOPY_EPOCH).
+# The changelog's newest entry gives the version (BYTECOPY_VERSION) and the
+# date, which dates the artifacts (BYTECOPY_EPOCH) unless SOURCE_DATE_EPOCH
+# does, and which the manual page must have.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS pkg/debian/changelog man/bytecopy.1)
 file(STRINGS pkg/debian/changelog entry LIMIT_COUNT 1)
 file(STRINGS pkg/debian/changelog date REGEX "^ -- " LIMIT_COUNT 1)
 file(STRINGS man/bytecopy.1 manual REGEX "^\\.Dd ")
+string(REGEX REPLACE "^bytecopy \\(([^-]*)-.*" "\\1" BYTECOPY_VERSION "${entry}")
 string(REGEX REPLACE ".*>  " "" date "${date}")
 execute_process(COMMAND env LC_ALL=C date -u -d "${date}" "+%s;.Dd %B %-d, %Y" OUTPUT_VARIABLE date
 	OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 list(GET date 0 BYTECOPY_EPOCH)
 list(GET date 1 day)
-if(NOT entry MATCHES "^bytecopy \\(${PROJECT_VERSION}-" OR NOT manual STREQUAL day)
-	string(REGEX REPLACE "\\).*" ")" entry "${entry}")
-	message(FATAL_ERROR "CMakeLists.txt has version ${PROJECT_VERSION}; the newest entry of "
-		"pkg/debian/changelog is ${entry}, whose date wants \"${day}\" in man/bytecopy.1, "
-		"which has \"${manual}\": they must agree")
+if(NOT manual STREQUAL day)
+	message(FATAL_ERROR "The newest entry of pkg/debian/changelog wants \"${day}\" in "
+		"man/bytecopy.1, which has \"${manual}\": they must agree")
 endif()
 # Read here, when the build is configured; empty is unset.
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
