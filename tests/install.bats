@@ -28,7 +28,7 @@ link() {
 	result $EMULATOR staged/usr/bin/bytecopy src out
 	expect 0 "File copied successfully
 3 bytes copied" ""
-	gzip -dc staged/usr/share/man/man1/bytecopy.1.gz | grep -q '^\.Nm bytecopy$'
+	grep -q '^\.Nm bytecopy$' staged/usr/share/man/man1/bytecopy.1
 	[ "$(find staged -type f | wc -l)" = 2 ]
 	[ -z "$(find staged/usr/* ! -perm -444 -o -type d ! -perm -555)" ]
 	# A folder that was there before keeps its mode.
