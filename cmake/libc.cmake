@@ -2,7 +2,7 @@
 # The link, decided here alone, as the README says (musl for its start-up);
 # sets BYTECOPY_TRIPLET when static.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-if(NOT BYTECOPY_STATIC OR BYTECOPY_SANITIZE)
+if(NOT BYTECOPY_STATIC)
 	add_link_options(-pie)
 	message(STATUS "bytecopy: the system's C library, dynamic link")
 	return()

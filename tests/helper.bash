@@ -17,6 +17,7 @@ setup() {
 	: "${BYTECOPY:=$BATS_TEST_DIRNAME/../build/bytecopy}"
 	BUILD=$(cd "$(dirname "$BYTECOPY")" && pwd) || return
 	EMULATOR=$(cached CMAKE_CROSSCOMPILING_EMULATOR)
+	FLAGS=$(cached CMAKE_CXX_FLAGS)
 	umask 022
 	WORK=$(mktemp -d "${TMPDIR:-/tmp}/bytecopy.XXXXXX")
 	chmod 777 "$WORK"

@@ -19,7 +19,8 @@ load helper
 		dest=${dest/'$$'/$(awk 'END { print $1 }' opens)}
 		expect 3 "" "Could not open file $dest for writing: same file as source"
 		cmp f orig
-		[ "$(grep -cE 'O_WRONLY|O_RDWR' opens)" = 0 ]
+		# (A coverage build writes its counts at exit.)
+		[ "$(grep -E 'O_WRONLY|O_RDWR' opens | grep -vc '\.profraw"')" = 0 ]
 	done
 	# A running program may not be opened for writing by anyone.
 	result "$BYTECOPY" /proc/self/exe /proc/self/exe
@@ -237,7 +238,7 @@ new" ""
 @test "where both files cannot stay above the streams, the copy is refused and nothing made" {
 	local limit streams want keeps
 	[ -z "$EMULATOR" ] || skip "the emulator needs descriptors of its own"
-	[ "$(cached BYTECOPY_SANITIZE)" != ON ] || skip "the sanitizers need descriptors of their own"
+	[[ $FLAGS != *-fsanitize=* ]] || skip "the sanitizers need descriptors of their own"
 	printf x >src
 	# The limit, the streams closed, the status, and what out keeps.
 	for fields in '4|<&-|3|-1' '3|<&- >&-|2|-1' '4|2>&-|3|-1' '4||3|-1' '5|<&-|0|1' '5||0|1'; do
