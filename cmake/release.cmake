@@ -16,7 +16,6 @@ if(NOT manual STREQUAL day)
 	message(FATAL_ERROR "The newest entry of pkg/debian/changelog wants \"${day}\" in "
 		"man/bytecopy.1, which has \"${manual}\": they must agree")
 endif()
-# Read here, when the build is configured; empty is unset.
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(NOT epoch STREQUAL "")
 	# tar, gzip and dpkg take dates up to the end of the year 9999.
