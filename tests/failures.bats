@@ -89,7 +89,7 @@ untouched() {
 
 @test "where the signal mask cannot be set, no write dies silently" {
 	[ -z "$EMULATOR" ] || skip "strace would refuse the emulator's own signal calls"
-	[[ $FLAGS != *-fsanitize=* ]] || skip "the sanitizers' run time sets signals of its own"
+	if sanitized; then skip "the sanitizers' run time sets signals of its own"; fi
 	head -c 5000 /dev/urandom >src
 	mkfifo fifo
 	local masks='/^(rt_)?sigprocmask$' actions='/^(rt_)?sigaction$' mask k signal
@@ -120,7 +120,7 @@ untouched() {
 
 @test "every failure has its line and status under the smallest stack a copy runs in" {
 	[ -z "$EMULATOR" ] || skip "the emulator needs a stack of its own"
-	[[ $FLAGS != *-fsanitize=* ]] || skip "the sanitizers need a stack of their own"
+	if sanitized; then skip "the sanitizers need a stack of their own"; fi
 	setarch -R true 2>/dev/null || skip "no setarch -R (util-linux) here"
 	printf abc >src
 	mkdir dir

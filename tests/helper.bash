@@ -13,11 +13,15 @@ cached() {
 	sed -n "s/^$1:[A-Z]*=//p" "$BUILD/CMakeCache.txt" 2>/dev/null || :
 }
 
+# sanitized: whether the build's flags add sanitizers.
+sanitized() {
+	[[ $(cached CMAKE_CXX_FLAGS) == *-fsanitize=* ]]
+}
+
 setup() {
 	: "${BYTECOPY:=$BATS_TEST_DIRNAME/../build/bytecopy}"
 	BUILD=$(cd "$(dirname "$BYTECOPY")" && pwd) || return
 	EMULATOR=$(cached CMAKE_CROSSCOMPILING_EMULATOR)
-	FLAGS=$(cached CMAKE_CXX_FLAGS)
 	umask 022
 	WORK=$(mktemp -d "${TMPDIR:-/tmp}/bytecopy.XXXXXX")
 	chmod 777 "$WORK"

@@ -71,7 +71,7 @@ link() {
 }
 
 @test "a sanitized build carries AddressSanitizer and UndefinedBehaviorSanitizer" {
-	[[ $FLAGS == *-fsanitize=* ]] || skip "not a sanitized build"
+	sanitized || skip "not a sanitized build"
 	run nm "$BINARY"
 	[[ "$output" == *" __asan_init"* ]]
 	[[ "$output" == *" __ubsan_handle_"* ]]
@@ -87,7 +87,7 @@ link() {
 @test "a copy costs at most 20 system calls beyond the bare loop's" {
 	local calls floor
 	[ -z "$EMULATOR" ] || skip "strace would count the emulator's own calls"
-	[[ $FLAGS != *-fsanitize=* ]] || skip "the sanitizers' run time makes calls of its own"
+	if sanitized; then skip "the sanitizers' run time makes calls of its own"; fi
 	head -c 1000 /dev/urandom >src
 	# Without a preloaded library, such as fakeroot's, which makes calls of its own.
 	traced -E LD_PRELOAD -c -U calls -o floor.calls "$BUILD/floor" src out

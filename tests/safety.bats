@@ -238,7 +238,7 @@ new" ""
 @test "where both files cannot stay above the streams, the copy is refused and nothing made" {
 	local limit streams want keeps
 	[ -z "$EMULATOR" ] || skip "the emulator needs descriptors of its own"
-	[[ $FLAGS != *-fsanitize=* ]] || skip "the sanitizers need descriptors of their own"
+	if sanitized; then skip "the sanitizers need descriptors of their own"; fi
 	printf x >src
 	# The limit, the streams closed, the status, and what out keeps.
 	for fields in '4|<&-|3|-1' '3|<&- >&-|2|-1' '4|2>&-|3|-1' '4||3|-1' '5|<&-|0|1' '5||0|1'; do
