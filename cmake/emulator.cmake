@@ -1,6 +1,4 @@
 # SPDX-License-Identifier: MIT
-# A cross build's tests run the command under qemu-user, unless a small
-# program built for the target runs here by itself.
 if(NOT CMAKE_CROSSCOMPILING)
 	return()
 endif()

@@ -19,8 +19,7 @@ load helper
 		dest=${dest/'$$'/$(awk 'END { print $1 }' opens)}
 		expect 3 "" "Could not open file $dest for writing: same file as source"
 		cmp f orig
-		# (A coverage build writes its counts at exit.)
-		[ "$(grep -E 'O_WRONLY|O_RDWR' opens | grep -vc '\.profraw"')" = 0 ]
+		[ "$(grep -cE 'O_WRONLY|O_RDWR' opens)" = 0 ]
 	done
 	# A running program may not be opened for writing by anyone.
 	result "$BYTECOPY" /proc/self/exe /proc/self/exe
